@@ -1,0 +1,14 @@
+#include "app/widgets/clickable_label.h"
+
+#include <QMouseEvent>
+
+namespace pellumo {
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+} // namespace pellumo
